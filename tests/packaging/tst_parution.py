@@ -1,5 +1,6 @@
 """The notes of a version, Debian's changelog and the appcast, from the shipped metainfo and from one full of markup."""
 
+import base64
 import os
 import re
 import struct
@@ -7,12 +8,13 @@ import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
-from datetime import datetime, timezone
+from datetime import datetime, timedelta, timezone
 from pathlib import Path
 
 PACKAGING = Path(__file__).resolve().parents[2] / "packaging"
 sys.path.insert(0, str(PACKAGING))
 import parution  # noqa: E402
+from cle import Cle  # noqa: E402
 
 METAINFO = PACKAGING / "org.quillet.quillet.metainfo.xml"
 # What the program's own tests read.
@@ -25,22 +27,33 @@ HOSTILE = """<component><releases>
   <release version="1.0" date="2026-01-02"><description><p>Old</p></description></release>
 </releases></component>"""
 SPARKLE = "{http://www.andymatuschak.org/xml-namespaces/sparkle}"
+# An Ed25519 key of 32 bytes, in PKCS 8: the one of the program's own tests.
+CLE = "-----BEGIN PRIVATE KEY-----\n{}\n-----END PRIVATE KEY-----\n"
+JOUR = datetime(2026, 12, 24, tzinfo=timezone.utc)
+
+
+def cle(dossier, graine):
+    fichier = Path(dossier, f"{graine}.pem")
+    octets = bytes.fromhex("302e020100300506032b657004220420") + graine.encode() * 32
+    fichier.write_text(CLE.format(base64.b64encode(octets).decode()), encoding="ascii")
+    return Cle(fichier)
 
 
 class Parution(unittest.TestCase):
     def setUp(self):
         dossier = tempfile.TemporaryDirectory()
         self.addCleanup(dossier.cleanup)
+        self.cle, self.autre = cle(dossier.name, "q"), cle(dossier.name, "a")
         self.appcast = os.path.join(dossier.name, "appcast.xml")
         self.metainfo = os.path.join(dossier.name, "metainfo.xml")
         Path(self.metainfo).write_text(HOSTILE, encoding="utf-8")
 
-    def inscrire(self, version, notes):
+    def inscrire(self, version, notes, jour=JOUR):
         paquets = [
-            parution.Paquet(systeme, f"https://telecharger.example/{version}~{systeme}.deb", longueur, "A" * 86 + "==")
+            parution.Paquet(systeme, f"https://telecharger.example/{version}~{systeme}.deb", longueur, f"{longueur:064x}")
             for systeme, longueur in (("debian12", 12), ("debian13", 13))
         ]
-        parution.inscrire(self.appcast, version, notes, paquets, datetime(2026, 12, 24, tzinfo=timezone.utc))
+        parution.inscrire(self.appcast, version, notes, paquets, jour, self.cle)
 
     def test_this_version_has_its_notes_and_heads_the_changelog(self):
         version = os.environ["QUILLET_VERSION"]
@@ -67,7 +80,7 @@ class Parution(unittest.TestCase):
 
     def test_appcast_puts_the_newest_first_and_gives_its_text_back(self):
         self.inscrire("1.0", "Ancienne")
-        self.inscrire("2.0", parution.notes(self.metainfo, "2.0"))
+        self.inscrire("2.0", parution.notes(self.metainfo, "2.0"), JOUR + timedelta(days=1))
         entrees = ET.parse(self.appcast).findall("channel/item")
         self.assertEqual([entree.findtext(SPARKLE + "version") for entree in entrees], ["2.0", "1.0"])
         self.assertEqual(entrees[0].findtext("description"), "Le prix <b> & ]]> suit\n• Un")
@@ -78,12 +91,31 @@ class Parution(unittest.TestCase):
 
     def test_a_version_comes_after_all_others(self):
         self.inscrire("1.9", "Ancienne")
-        self.inscrire("1.10", "Suivante")
+        self.inscrire("1.10", "Suivante", JOUR + timedelta(days=1))
         avant = Path(self.appcast).read_bytes()
         for version in ("1.10", "1.10.0", "1.9.5", "1.11-rc1"):
             with self.assertRaisesRegex(parution.Refus, re.escape(version)):
-                self.inscrire(version, "Encore")
+                self.inscrire(version, "Encore", JOUR + timedelta(days=2))
         self.assertEqual(Path(self.appcast).read_bytes(), avant)
+
+    def test_a_feed_is_signed_anew_later_and_only_as_this_key_signed_it(self):
+        self.inscrire("1.0", "Ancienne")
+        demain = JOUR + timedelta(days=1)
+        with self.assertRaisesRegex(parution.Refus, "heure"):
+            parution.prolonger(self.appcast, JOUR, self.cle)
+        with self.assertRaisesRegex(parution.Refus, "pas signé"):
+            parution.prolonger(self.appcast, demain, self.autre)
+        avant = Path(self.appcast).read_bytes()
+        parution.prolonger(self.appcast, demain, self.cle)
+        apres = Path(self.appcast).read_bytes()
+        self.assertIn(b'expire="2027-06-23T00:00:00Z"', apres)
+        self.assertEqual(apres.count(b"signature: "), 1)
+        self.assertNotEqual(avant, apres)
+        for altere in (apres.replace(b"1.0", b"9.0"), apres[: apres.index(b"<!--")], apres + b"\n"):
+            Path(self.appcast).write_bytes(altere)
+            with self.assertRaisesRegex(parution.Refus, "pas signé"):
+                self.inscrire("10.0", "Nouvelle", JOUR + timedelta(days=2))
+            self.assertEqual(Path(self.appcast).read_bytes(), altere)
 
 
 if __name__ == "__main__":
